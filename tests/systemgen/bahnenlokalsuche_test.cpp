@@ -8,7 +8,8 @@
 using namespace systemgen;
 
 // What exists must be found and be a covering within the budget; below the Schoenheim bound the search
-// must come back empty-handed and still say how close it came.
+// must come back empty-handed and still hand over its best state: within the budget, leaving open exactly
+// as many t-subsets as it says.
 TEST(BahnenLokalsuche, FindsInvariantCoveringsWithinTheBudget) {
     for (const auto& f : GemeinsameBahnenfaelle()) {
         const auto m = Modell(f.k, f.t, f.gruppe);
@@ -16,6 +17,9 @@ TEST(BahnenLokalsuche, FindsInvariantCoveringsWithinTheBudget) {
         ASSERT_EQ(e.gewaehlt.has_value(), f.gibtEs) << f.name;
         if (!e.gewaehlt) {
             EXPECT_GT(e.wenigsteOffen, 0) << f.name;
+            const auto beste = Ausrollen(m, e.beste);
+            EXPECT_LE(beste.size(), std::size_t(f.zeilen)) << f.name;
+            EXPECT_EQ(Offen(beste, f.gruppe.v, f.t), e.wenigsteOffen) << f.name;
             continue;
         }
         const auto r = Ausrollen(m, *e.gewaehlt);

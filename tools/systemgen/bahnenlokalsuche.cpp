@@ -16,7 +16,7 @@ public:
             for (int s : m.spalten[b]) durch_[std::size_t(s)].push_back(int(b));
         for (std::size_t s = 0; s < durch_.size(); ++s) Oeffnen(int(s));
         Gierig();
-        wenigste_ = offeneTeilmengen_;
+        Merken();
     }
 
     Lokalergebnis Suche(std::int64_t schritte, const Abschluss& abschluss) {
@@ -26,7 +26,7 @@ public:
             if (abschluss.versuchen && offeneTeilmengen_ <= std::min(abschluss.schwelle, wenigste_) &&
                 offenKennung_ != gefragt) {
                 gefragt = offenKennung_;
-                if (abschluss.versuchen(Gewaehlt())) return {Gewaehlt(), 0};
+                if (abschluss.versuchen(Gewaehlt())) return {Gewaehlt(), 0, Gewaehlt()};
             }
             const int u = offen_[std::uniform_int_distribution<std::size_t>(0, offen_.size() - 1)(zufall_)];
             const int neu = BesteHinzunahme(u, schritt);
@@ -41,13 +41,17 @@ public:
             Setzen(neu, true);
             gesperrt_[std::size_t(neu)] = schritt + 2;  // not straight out again
             for (int s : offen_) ++gewicht_[std::size_t(s)];
-            wenigste_ = std::min(wenigste_, offeneTeilmengen_);
+            if (offeneTeilmengen_ < wenigste_) Merken();
         }
-        if (!offen_.empty()) return {std::nullopt, wenigste_};
-        return {Gewaehlt(), 0};
+        if (!offen_.empty()) return {std::nullopt, wenigste_, beste_};
+        return {Gewaehlt(), 0, Gewaehlt()};
     }
 
 private:
+    void Merken() {
+        wenigste_ = offeneTeilmengen_;
+        beste_ = Gewaehlt();
+    }
     std::vector<int> Gewaehlt() const {
         std::vector<int> gewaehlt = drin_;
         std::sort(gewaehlt.begin(), gewaehlt.end());
@@ -160,6 +164,7 @@ private:
     std::int64_t benutzt_ = 0;             // blocks in the chosen orbits
     std::int64_t offeneTeilmengen_ = 0;    // t-subsets in the open t-orbits
     std::int64_t wenigste_ = 0;            // the fewest open t-subsets seen
+    std::vector<int> beste_;               // the orbits that left them open
     std::uint64_t offenKennung_ = 0;       // fingerprint of offen_
 };
 }  // namespace

@@ -16,6 +16,7 @@ namespace systemgen {
 struct Lokalergebnis {
     std::optional<std::vector<int>> gewaehlt;  // orbits (indices into the model's k-orbits) covering every t-orbit
     std::int64_t wenigsteOffen = 0;            // otherwise: the fewest t-subsets the search ever left open
+    std::vector<int> beste;                    // the orbits of the state that left the fewest open
 };
 
 // A way to finish the covering outside the group: asked with the chosen orbits whenever they leave at most

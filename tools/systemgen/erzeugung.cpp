@@ -86,8 +86,7 @@ std::optional<Erzeugnis> DesignMitAutomorphismen(const quintaro::TSysteme& s, st
 // A covering of whole orbits of the group found by the local search over them. With free rows, the orbits get
 // the rest of the budget, and whenever they leave few subsets open the exact completion tries to cover those
 // by the rows still free.
-std::optional<Erzeugnis> AusLokalsuche(const quintaro::TSysteme& s, const Vorgaben& vorgaben, const Gruppe& g,
-                                       std::uint64_t saat) {
+Erzeugnis AusLokalsuche(const quintaro::TSysteme& s, const Vorgaben& vorgaben, const Gruppe& g, std::uint64_t saat) {
     const auto start = std::chrono::steady_clock::now();
     const auto m = Modell(s.RG, s.GA, g);
     Reihen mitFreien;
@@ -108,23 +107,37 @@ std::optional<Erzeugnis> AusLokalsuche(const quintaro::TSysteme& s, const Vorgab
     const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - start;
     std::fprintf(stderr, "    Lokal %-14s %zu Bahnen: %s %lld offen  %7.2f s\n", g.name.c_str(), m.groesse.size(),
                  e.gewaehlt ? "gefunden," : "keine, bestenfalls", (long long)e.wenigsteOffen, dauer.count());
-    if (!e.gewaehlt) return std::nullopt;
-    auto r = mitFreien.empty() ? Ausrollen(m, *e.gewaehlt) : mitFreien;
+    if (e.gewaehlt) {
+        auto r = mitFreien.empty() ? Ausrollen(m, *e.gewaehlt) : mitFreien;
+        Auffuellen(r, s.WZ, s.RG, s.TR);
+        return Erzeugnis{r, Benannt("Lokal ", g)};
+    }
+    // Nothing complete: the state that left the fewest open, its rows searched on freely, for the case that it
+    // still leaves fewer open than the table in the file.
+    auto r = Ausrollen(m, e.beste);
     Auffuellen(r, s.WZ, s.RG, s.TR);
-    return Erzeugnis{r, Benannt("Lokal ", g)};
+    Ueberdeckungssuche weiter(s.WZ, s.RG, s.GA, r, saat);
+    weiter.Tabusuche(vorgaben.schritte, vorgaben.gewichte);
+    weiter.Nachbessern();
+    return Erzeugnis{weiter.Ergebnis(), Benannt("Lokal ", g) + " + Suche"};
 }
 
 // A covering made of whole orbits of a small cyclic group (or of the prescribed one), found by a depth-first
 // search over the orbits or, with --programm, by the integer program; rows left over are filled with
-// further distinct rows.
+// further distinct rows. With --lokal and no covering found, the local search's best table, incomplete.
 std::optional<Erzeugnis> UeberdeckungAusBahnen(const quintaro::TSysteme& s, const Vorgaben& vorgaben,
                                                std::uint64_t saat) {
     if (quintaro::Binomial(s.WZ, s.RG) > 20'000'000) return std::nullopt;  // too many subsets to go through
     const auto vorgegeben = VorgegebeneGruppe(vorgaben);
     const auto gruppen = vorgegeben ? std::vector<Gruppe>{*vorgegeben} : KleineGruppen(s.WZ, 6);
+    std::optional<Erzeugnis> bisher;  // the local search's best incomplete table, should nothing cover
     for (const auto& g : gruppen) {
-        if (vorgaben.lokal)
-            if (auto d = AusLokalsuche(s, vorgaben, g, saat)) return d;
+        if (vorgaben.lokal) {
+            auto d = AusLokalsuche(s, vorgaben, g, saat);
+            const auto offen = Unbedeckt(d.reihen, s);
+            if (offen == 0) return d;
+            if (!bisher || offen < Unbedeckt(bisher->reihen, s)) bisher = d;
+        }
         if (vorgaben.programmSekunden > 0) {
             const auto e = UeberdeckungPerProgramm(s.RG, s.GA, g, s.TR, vorgaben.programmSekunden);
             std::fprintf(stderr, "    Programm %-14s %s\n", g.name.c_str(), e.meldung.c_str());
@@ -142,7 +155,7 @@ std::optional<Erzeugnis> UeberdeckungAusBahnen(const quintaro::TSysteme& s, cons
             if (durchsucht) break;  // another row order cannot find what does not exist
         }
     }
-    return std::nullopt;
+    return bisher;
 }
 
 // Triples by quadruples on 13 points in 78 rows (the Schoenheim bound): the exact cover over the cyclic
@@ -378,7 +391,8 @@ Erzeugnis Erzeuge(int index, const quintaro::TSysteme& s, const Vorgaben& vorgab
     const bool bahnenZuerst = VorgegebeneGruppe(vorgaben) && s.GA > 0 &&
                               (vorgaben.programmSekunden > 0 || (s.GA == 2 ? vorgaben.bahnen : vorgaben.nurGruppe));
     if (bahnenZuerst) {
-        if (auto d = UeberdeckungAusBahnen(s, vorgaben, zufall())) return *d;
+        const auto d = UeberdeckungAusBahnen(s, vorgaben, zufall());
+        if (d && (vorgaben.nurGruppe || Unbedeckt(d->reihen, s) == 0)) return *d;
         if (vorgaben.nurGruppe)
             return {tabellen[std::size_t(index)], vorgaben.programmSekunden > 0 ? "Programm: keine" : "Bahnen: keine"};
     }
@@ -426,7 +440,7 @@ Erzeugnis Erzeuge(int index, const quintaro::TSysteme& s, const Vorgaben& vorgab
         return {weiter.Ergebnis(), mitGruppe->methode + " + Suche"};
     }
     if (s.GA > 0 && !bahnenZuerst)
-        if (auto d = UeberdeckungAusBahnen(s, vorgaben, zufall())) return *d;
+        if (auto d = UeberdeckungAusBahnen(s, vorgaben, zufall()); d && Unbedeckt(d->reihen, s) == 0) return *d;
     const int t = s.GA > 0 ? s.GA : 2;
     const bool weiter = vorgaben.weiter && s.GA > 0 && FormGueltig(tabellen[std::size_t(index)], s);
     auto start = weiter ? std::optional<Reihen>(tabellen[std::size_t(index)]) : std::nullopt;

@@ -31,6 +31,8 @@
 // integer program then take that group in place of the --gruppe shape (which is then not needed). --lokal
 // runs a local search over the orbits of that group (--schritte moves) before the program or the search;
 // --frei R leaves R rows outside the group, which an exact search fills whenever the orbits leave little open.
+// When nothing covers, the local search's best state, its rows then searched on freely, is the group's table
+// (taken, like any other, only when it leaves fewer subsets open than the one in the file).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
