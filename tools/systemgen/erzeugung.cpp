@@ -85,7 +85,7 @@ std::optional<Erzeugnis> DesignMitAutomorphismen(const quintaro::TSysteme& s, st
 
 // A covering of whole orbits of the group found by the local search over them. With free rows, the orbits get
 // the rest of the budget, and whenever they leave few subsets open the exact completion tries to cover those
-// by the rows still free.
+// by the rows still free. When nothing covers, the table of the search's best state (then incomplete).
 Erzeugnis AusLokalsuche(const quintaro::TSysteme& s, const Vorgaben& vorgaben, const Gruppe& g, std::uint64_t saat) {
     const auto start = std::chrono::steady_clock::now();
     const auto m = Modell(s.RG, s.GA, g);
