@@ -412,10 +412,16 @@ Erzeugnis Erzeuge(int index, const quintaro::TSysteme& s, const Vorgaben& vorgab
         if (auto d = PunkteStreichen(s, tabellen)) return *d;
     if (s.GA == 2 && s.RG == 4 && s.TR == quintaro::Binomial(s.WZ, 2) / 6 + 1)
         if (auto d = VierfachPaar(s.WZ, s.TR, 8, 4'000'000, zufall)) return {d->reihen, "Vierfachpaar " + d->gruppe};
+    // The file's table repaired: returned when complete, otherwise kept when it leaves fewer subsets open, as
+    // the start of --weiter and as the result should the searches below do worse.
+    std::optional<Reihen> repariert;
     if (const auto& alt = tabellen[std::size_t(index)]; s.GA > 0 && FormGueltig(alt, s)) {
         const auto u = Unbedeckt(alt, s);
-        if (u > 0 && u <= ReparaturAb)
-            if (auto neu = Repariert(s, alt, vorgaben, zufall); Unbedeckt(neu, s) == 0) return {neu, "Reparatur"};
+        if (u > 0 && u <= ReparaturAb) {
+            auto neu = Repariert(s, alt, vorgaben, zufall);
+            if (Unbedeckt(neu, s) == 0) return {neu, "Reparatur"};
+            if (Unbedeckt(neu, s) < u) repariert = std::move(neu);
+        }
     }
     if (s.GA == 2 && !VorgegebeneGruppe(vorgaben))
         if (auto d = PaareAusTransversalplan(s, zufall(), vorgaben.schritte)) {
@@ -443,7 +449,7 @@ Erzeugnis Erzeuge(int index, const quintaro::TSysteme& s, const Vorgaben& vorgab
         if (auto d = UeberdeckungAusBahnen(s, vorgaben, zufall()); d && Unbedeckt(d->reihen, s) == 0) return *d;
     const int t = s.GA > 0 ? s.GA : 2;
     const bool weiter = vorgaben.weiter && s.GA > 0 && FormGueltig(tabellen[std::size_t(index)], s);
-    auto start = weiter ? std::optional<Reihen>(tabellen[std::size_t(index)]) : std::nullopt;
+    auto start = weiter ? std::optional<Reihen>(repariert ? *repariert : tabellen[std::size_t(index)]) : std::nullopt;
     const bool oktaden = !start && s.RG == 6 && s.GA == 4 && s.WZ == 24;
     if (oktaden) {
         // Quadruples of 24 points: the search starts from blocks inside the octads of S(5,8,24).
@@ -471,6 +477,10 @@ Erzeugnis Erzeuge(int index, const quintaro::TSysteme& s, const Vorgaben& vorgab
     if (mitGruppe && Unbedeckt(mitGruppe->reihen, s) < unbedeckt) {
         unbedeckt = Unbedeckt(mitGruppe->reihen, s);
         bestes = *mitGruppe;
+    }
+    if (repariert && Unbedeckt(*repariert, s) < unbedeckt) {
+        unbedeckt = Unbedeckt(*repariert, s);
+        bestes = {*repariert, "Reparatur"};
     }
     const auto vorgegeben = VorgegebeneGruppe(vorgaben);
     const auto gruppen = vorgegeben && (s.GA > 2 || vorgaben.erzeugt) ? std::vector<Gruppe>{*vorgegeben}

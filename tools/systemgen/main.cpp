@@ -12,7 +12,8 @@
 // subsets uncovered (or the old one is unusable), unless --immer is given.
 // --offen skips entries whose table in the file is already complete; --frisch builds without the other
 // tables of the file (no values struck from a larger table, no start from a smaller one); --weiter starts
-// the search of an entry with a guarantee from its own table in the file. For GA >= 3, --gruppe M,C,F,B
+// the search of an entry with a guarantee from its own table in the file, or from that table's exact repair
+// when the repair (tried when it leaves few subsets open) left fewer open. For GA >= 3, --gruppe M,C,F,B
 // with --bahnen anneals over the orbits of Z_M on C cycles with F fixed points only (B is not used).
 // --nur-gruppe ends a pair covering after the group annealing (to try group shapes quickly), and any entry
 // after the search over the prescribed group's orbits when that finds nothing; --nur-plan ends
