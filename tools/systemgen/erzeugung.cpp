@@ -419,8 +419,9 @@ Erzeugnis Erzeuge(int index, const quintaro::TSysteme& s, const Vorgaben& vorgab
         const auto u = Unbedeckt(alt, s);
         if (u > 0 && u <= ReparaturAb) {
             auto neu = Repariert(s, alt, vorgaben, zufall);
-            if (Unbedeckt(neu, s) == 0) return {neu, "Reparatur"};
-            if (Unbedeckt(neu, s) < u) repariert = std::move(neu);
+            const auto danach = Unbedeckt(neu, s);
+            if (danach == 0) return {neu, "Reparatur"};
+            if (danach < u) repariert = std::move(neu);
         }
     }
     if (s.GA == 2 && !VorgegebeneGruppe(vorgaben))
