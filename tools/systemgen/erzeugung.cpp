@@ -371,7 +371,13 @@ Reihen Repariert(const quintaro::TSysteme& s, const Reihen& reihen, const Vorgab
                  std::mt19937_64& zufall) {
     Reparaturvorgaben r;
     r.runden = vorgaben.reparaturRunden;
+    r.sekunden = vorgaben.reparaturSekunden;
     const auto start = std::chrono::steady_clock::now();
+    r.verbessert = [&](const Reihen& besser, std::size_t offen, int runde) {
+        const std::chrono::duration<double> bisher = std::chrono::steady_clock::now() - start;
+        std::fprintf(stderr, "    Reparatur: Runde %d, unbedeckt %zu  %7.2f s\n", runde + 1, offen, bisher.count());
+        if (vorgaben.zwischenstand) vorgaben.zwischenstand(besser);
+    };
     auto neu = Reparieren(s.WZ, s.RG, s.GA, reihen, r, zufall);
     const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - start;
     std::fprintf(stderr, "    Reparatur: unbedeckt %lld -> %lld, %d Umbauten  %7.2f s\n",

@@ -3,6 +3,7 @@
 // a small automorphism group, a neighbouring table with values struck, or the
 // annealing search.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,9 @@ struct Vorgaben {
     std::optional<Gruppenform> gruppe;  // pair coverings: only this group shape instead of the usual ones
     std::optional<Gruppe> erzeugt;      // a group given by its generators: the orbit searches take it alone
     int reparaturRunden = 300;          // neighbourhoods the exact repair tries on a table with a few subsets open
+    double reparaturSekunden = 0;       // > 0: the repair ends after this long, whatever rounds are left
+    // Called with each table the repair finds that leaves fewer subsets open than any it saw before.
+    std::function<void(const Reihen&)> zwischenstand;
     bool nurGruppe = false;             // pair coverings: the group annealing's table, without the free search after it
     bool nurPlan = false;               // pair coverings: the transversal design's table, repaired, nothing after it
     std::int64_t knoten = 1'000'000;    // search nodes per group and try of the depth-first search over orbits

@@ -3,7 +3,8 @@
 //   systemgen [--entry N | --from A --to B | --liste A,B,...] [--schritte MILLIONEN] [--saat S]
 //             [--bahnen] [--weiter] [--offen] [--frisch] [--immer] [--datei PFAD] [--gruppe M,C,F,BASIS[,FAKTOR]]
 //             [--nur-gruppe] [--nur-plan] [--reparatur RUNDEN] [--knoten MILLIONEN]
-//             [--programm SEKUNDEN] [--gewichte] [--erzeuger ZYKLEN] [--lokal] [--frei ZEILEN]
+//             [--reparaturzeit SEKUNDEN] [--programm SEKUNDEN] [--gewichte] [--erzeuger ZYKLEN] [--lokal]
+//             [--frei ZEILEN]
 //   systemgen --entry N --einlesen TEXTDATEI   (entry N's rows from a text file, one row per line,
 //                                               values joined by commas; checked like a generated table;
 //                                               tools/systemgen/tabellen/N.txt keeps tables found elsewhere)
@@ -34,6 +35,9 @@
 // --frei R leaves R rows outside the group, which an exact search fills whenever the orbits leave little open.
 // When nothing covers, the local search's best state, its rows then searched on freely, is the group's table
 // (taken, like any other, only when it leaves fewer subsets open than the one in the file).
+// The exact repair prints each better table it finds and puts it into the file at once (when it leaves fewer
+// subsets open than the table there), so a long repair that is stopped keeps its progress; --reparaturzeit
+// ends it after the given seconds.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -133,6 +137,8 @@ int main(int argc, char** argv) {
             vorgaben.schritte = std::int64_t(std::stod(wert()) * 1e6);
         else if (a == "--reparatur")
             vorgaben.reparaturRunden = std::stoi(wert());
+        else if (a == "--reparaturzeit")
+            vorgaben.reparaturSekunden = std::stod(wert());
         else if (a == "--bahnen")
             vorgaben.bahnen = true;
         else if (a == "--weiter")
@@ -180,7 +186,8 @@ int main(int argc, char** argv) {
                 stderr,
                 "Aufruf: systemgen [--entry N | --from A --to B | --liste A,B,...] [--schritte MILLIONEN] [--saat S] "
                 "[--bahnen] [--weiter] [--offen] [--frisch] [--immer] [--datei PFAD] [--gruppe M,C,F,BASIS[,FAKTOR]] "
-                "[--nur-gruppe] [--nur-plan] [--reparatur RUNDEN] [--knoten MILLIONEN] [--programm SEKUNDEN] [--gewichte] "
+                "[--nur-gruppe] [--nur-plan] [--reparatur RUNDEN] [--reparaturzeit SEKUNDEN] [--knoten MILLIONEN] "
+                "[--programm SEKUNDEN] [--gewichte] "
                 "[--erzeuger ZYKLEN] [--lokal] [--frei ZEILEN] | --entry N --einlesen TEXTDATEI | "
                 "--status\n");
             return 2;
@@ -224,6 +231,10 @@ int main(int argc, char** argv) {
             }
         }
         const auto start = std::chrono::steady_clock::now();
+        vorgaben.zwischenstand = [&](const Reihen& reihen) {
+            const std::chrono::duration<double> bisher = std::chrono::steady_clock::now() - start;
+            Uebernehmen(datei, i, {reihen, "Zwischenstand"}, false, bisher.count());
+        };
         auto neu = Erzeuge(i, s, vorgaben, frisch ? std::vector<Reihen>(systeme.size()) : LiesDatendatei(datei));
         const std::chrono::duration<double> dauer = std::chrono::steady_clock::now() - start;
         Uebernehmen(datei, i, neu, immer, dauer.count());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <numeric>
 
 #include "core/kombinatorik.h"
@@ -300,7 +301,12 @@ Reparaturergebnis Reparieren(int v, int k, int t, Reihen reihen, const Reparatur
     auto offen = Offene(v, t, reihen);
     Reparaturergebnis beste{reihen};
     std::size_t wenigste = offen.size();
-    for (int runde = 0; runde < vorgaben.runden && !offen.empty(); ++runde) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto abgelaufen = [&] {
+        return vorgaben.sekunden > 0 &&
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > vorgaben.sekunden;
+    };
+    for (int runde = 0; runde < vorgaben.runden && !offen.empty() && !abgelaufen(); ++runde) {
         const Maske ziel = offen[zufall() % offen.size()];
         // Rows that hold all but one member of the target could take it in; they go first, the rest at random.
         std::vector<std::size_t> nahe, fern;
@@ -333,6 +339,7 @@ Reparaturergebnis Reparieren(int v, int k, int t, Reihen reihen, const Reparatur
         if (offen.size() < wenigste) {
             wenigste = offen.size();
             beste.reihen = reihen;
+            if (vorgaben.verbessert) vorgaben.verbessert(reihen, wenigste, runde);
         }
     }
     return beste;

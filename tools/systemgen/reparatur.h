@@ -5,7 +5,9 @@
 // C(k,t) minus the open t-subsets) allows; a bound on the rows each value still needs prunes as well.
 // `Reparieren` is a large neighbourhood search built on it: rows near an uncovered t-subset are taken out and
 // put back exactly, with different choices of rows round after round.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -28,6 +30,10 @@ struct Reparaturvorgaben {
     int runden = 2000;                 // neighbourhoods tried
     int zeilenMin = 6, zeilenMax = 14;  // rows taken out per neighbourhood
     std::int64_t knoten = 2'000'000;   // search steps per neighbourhood
+    double sekunden = 0;               // > 0: no new round after this long
+    // Called with each table that leaves fewer subsets open than any before, so that a long repair can keep
+    // what it found even when it is stopped.
+    std::function<void(const Reihen& reihen, std::size_t offen, int runde)> verbessert;
 };
 
 struct Reparaturergebnis {
