@@ -364,14 +364,9 @@ bool FormGueltig(const Reihen& reihen, const quintaro::TSysteme& s) {
 }
 
 namespace {
-// A table that leaves a few subsets open (up to this many) is worth the exact repair.
-constexpr std::int64_t ReparaturAb = 30;
-
 Reihen Repariert(const quintaro::TSysteme& s, const Reihen& reihen, const Vorgaben& vorgaben,
                  std::mt19937_64& zufall) {
-    Reparaturvorgaben r;
-    r.runden = vorgaben.reparaturRunden;
-    r.sekunden = vorgaben.reparaturSekunden;
+    Reparaturvorgaben r = vorgaben.reparatur;
     const auto start = std::chrono::steady_clock::now();
     r.verbessert = [&](const Reihen& besser, std::size_t offen, int runde) {
         const std::chrono::duration<double> bisher = std::chrono::steady_clock::now() - start;
@@ -423,7 +418,7 @@ Erzeugnis Erzeuge(int index, const quintaro::TSysteme& s, const Vorgaben& vorgab
     std::optional<Reihen> repariert;
     if (const auto& alt = tabellen[std::size_t(index)]; s.GA > 0 && FormGueltig(alt, s)) {
         const auto u = Unbedeckt(alt, s);
-        if (u > 0 && u <= ReparaturAb) {
+        if (u > 0 && u <= vorgaben.reparaturAb) {
             auto neu = Repariert(s, alt, vorgaben, zufall);
             const auto danach = Unbedeckt(neu, s);
             if (danach == 0) return {neu, "Reparatur"};
@@ -435,7 +430,7 @@ Erzeugnis Erzeuge(int index, const quintaro::TSysteme& s, const Vorgaben& vorgab
             const auto u = Unbedeckt(d->reihen, s);
             if (u == 0) return *d;
             if (vorgaben.nurPlan)
-                return u <= ReparaturAb ? Erzeugnis{Repariert(s, d->reihen, vorgaben, zufall), d->methode + " +Reparatur"}
+                return u <= vorgaben.reparaturAb ? Erzeugnis{Repariert(s, d->reihen, vorgaben, zufall), d->methode + " +Reparatur"}
                                         : *d;
         }
     const auto mitGruppe = s.GA == 2 ? PaareMitGruppe(s, vorgaben, zufall) : std::nullopt;
@@ -504,7 +499,7 @@ Erzeugnis Erzeuge(int index, const quintaro::TSysteme& s, const Vorgaben& vorgab
     Ueberdeckungssuche fertig(s.WZ, s.RG, t, bestes.reihen, zufall());
     fertig.Nachbessern();
     bestes.reihen = fertig.Ergebnis();
-    if (const auto u = Unbedeckt(bestes.reihen, s); s.GA > 0 && u > 0 && u <= ReparaturAb) {
+    if (const auto u = Unbedeckt(bestes.reihen, s); s.GA > 0 && u > 0 && u <= vorgaben.reparaturAb) {
         auto neu = Repariert(s, bestes.reihen, vorgaben, zufall);
         if (Unbedeckt(neu, s) < u) bestes = {neu, bestes.methode + " +Reparatur"};
     }

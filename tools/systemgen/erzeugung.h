@@ -9,6 +9,7 @@
 
 #include "gruppendesign.h"
 #include "paargluehen.h"
+#include "reparatur.h"
 #include "reihen.h"
 #include "systems/katalog.h"
 
@@ -21,8 +22,10 @@ struct Vorgaben {
     bool weiter = false;                // searches start from the entry's own table in the file, if it has its form
     std::optional<Gruppenform> gruppe;  // pair coverings: only this group shape instead of the usual ones
     std::optional<Gruppe> erzeugt;      // a group given by its generators: the orbit searches take it alone
-    int reparaturRunden = 300;          // neighbourhoods the exact repair tries on a table with a few subsets open
-    double reparaturSekunden = 0;       // > 0: the repair ends after this long, whatever rounds are left
+    // The exact repair of a table that leaves at most `reparaturAb` subsets open: rounds, rows taken out per
+    // round, time limit.
+    Reparaturvorgaben reparatur;
+    std::int64_t reparaturAb = 30;
     // Called with each table the repair finds that leaves fewer subsets open than any it saw before.
     std::function<void(const Reihen&)> zwischenstand;
     bool nurGruppe = false;             // pair coverings: the group annealing's table, without the free search after it

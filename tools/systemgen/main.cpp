@@ -3,8 +3,8 @@
 //   systemgen [--entry N | --from A --to B | --liste A,B,...] [--schritte MILLIONEN] [--saat S]
 //             [--bahnen] [--weiter] [--offen] [--frisch] [--immer] [--datei PFAD] [--gruppe M,C,F,BASIS[,FAKTOR]]
 //             [--nur-gruppe] [--nur-plan] [--reparatur RUNDEN] [--knoten MILLIONEN]
-//             [--reparaturzeit SEKUNDEN] [--programm SEKUNDEN] [--gewichte] [--erzeuger ZYKLEN] [--lokal]
-//             [--frei ZEILEN]
+//             [--reparaturzeit SEKUNDEN] [--reparaturzeilen MIN,MAX] [--reparaturab OFFEN]
+//             [--programm SEKUNDEN] [--gewichte] [--erzeuger ZYKLEN] [--lokal] [--frei ZEILEN]
 //   systemgen --entry N --einlesen TEXTDATEI   (entry N's rows from a text file, one row per line,
 //                                               values joined by commas; checked like a generated table;
 //                                               tools/systemgen/tabellen/N.txt keeps tables found elsewhere)
@@ -37,7 +37,8 @@
 // (taken, like any other, only when it leaves fewer subsets open than the one in the file).
 // The exact repair prints each better table it finds and puts it into the file at once (when it leaves fewer
 // subsets open than the table there), so a long repair that is stopped keeps its progress; --reparaturzeit
-// ends it after the given seconds.
+// ends it after the given seconds. It takes out 6 to 14 rows per round unless --reparaturzeilen says otherwise,
+// and is tried on tables that leave at most 30 subsets open, or as many as --reparaturab gives.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -136,9 +137,18 @@ int main(int argc, char** argv) {
         } else if (a == "--schritte")
             vorgaben.schritte = std::int64_t(std::stod(wert()) * 1e6);
         else if (a == "--reparatur")
-            vorgaben.reparaturRunden = std::stoi(wert());
+            vorgaben.reparatur.runden = std::stoi(wert());
         else if (a == "--reparaturzeit")
-            vorgaben.reparaturSekunden = std::stod(wert());
+            vorgaben.reparatur.sekunden = std::stod(wert());
+        else if (a == "--reparaturzeilen") {
+            auto& r = vorgaben.reparatur;
+            if (std::sscanf(wert().c_str(), "%d,%d", &r.zeilenMin, &r.zeilenMax) != 2 || r.zeilenMin < 1 ||
+                r.zeilenMax < r.zeilenMin) {
+                std::fprintf(stderr, "--reparaturzeilen braucht min,max (1 <= min <= max)\n");
+                return 2;
+            }
+        } else if (a == "--reparaturab")
+            vorgaben.reparaturAb = std::stoll(wert());
         else if (a == "--bahnen")
             vorgaben.bahnen = true;
         else if (a == "--weiter")
@@ -186,8 +196,8 @@ int main(int argc, char** argv) {
                 stderr,
                 "Aufruf: systemgen [--entry N | --from A --to B | --liste A,B,...] [--schritte MILLIONEN] [--saat S] "
                 "[--bahnen] [--weiter] [--offen] [--frisch] [--immer] [--datei PFAD] [--gruppe M,C,F,BASIS[,FAKTOR]] "
-                "[--nur-gruppe] [--nur-plan] [--reparatur RUNDEN] [--reparaturzeit SEKUNDEN] [--knoten MILLIONEN] "
-                "[--programm SEKUNDEN] [--gewichte] "
+                "[--nur-gruppe] [--nur-plan] [--reparatur RUNDEN] [--reparaturzeit SEKUNDEN] [--reparaturzeilen MIN,MAX] "
+                "[--reparaturab OFFEN] [--knoten MILLIONEN] [--programm SEKUNDEN] [--gewichte] "
                 "[--erzeuger ZYKLEN] [--lokal] [--frei ZEILEN] | --entry N --einlesen TEXTDATEI | "
                 "--status\n");
             return 2;

@@ -27,7 +27,7 @@ std::optional<Reihen> Ergaenzen(int v, int k, int t, const Reihen& fest, int anz
                                 std::int64_t knotenGrenze, std::uint64_t saat, const Auslassung& auslassung = {});
 
 struct Reparaturvorgaben {
-    int runden = 2000;                 // neighbourhoods tried
+    int runden = 300;                  // neighbourhoods tried
     int zeilenMin = 6, zeilenMax = 14;  // rows taken out per neighbourhood
     std::int64_t knoten = 2'000'000;   // search steps per neighbourhood
     double sekunden = 0;               // > 0: no new round after this long
