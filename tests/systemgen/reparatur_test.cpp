@@ -73,8 +73,8 @@ TEST(Reparatur, RepairsSpoiltDesignsAndReportsEachBetterTable) {
     }
 }
 
-// Six triples cover at most 18 of the 21 pairs of 1..7, so these leave 3 open for good: without a time limit this repair would run its
-// rounds for ever, with one it must come back.
+// Six triples cover at most 18 of the 21 pairs of 1..7, so these leave 3 open for good: without a time limit
+// this repair would run its rounds for ever, with one it must come back.
 TEST(Reparatur, StopsWhenItsTimeIsUp) {
     const Reihen sechs{{1, 2, 3}, {1, 4, 5}, {1, 6, 7}, {2, 4, 6}, {2, 5, 7}, {3, 4, 7}};
     Reparaturvorgaben vorgaben;

@@ -430,8 +430,9 @@ Erzeugnis Erzeuge(int index, const quintaro::TSysteme& s, const Vorgaben& vorgab
             const auto u = Unbedeckt(d->reihen, s);
             if (u == 0) return *d;
             if (vorgaben.nurPlan)
-                return u <= vorgaben.reparaturAb ? Erzeugnis{Repariert(s, d->reihen, vorgaben, zufall), d->methode + " +Reparatur"}
-                                        : *d;
+                return u <= vorgaben.reparaturAb
+                           ? Erzeugnis{Repariert(s, d->reihen, vorgaben, zufall), d->methode + " +Reparatur"}
+                           : *d;
         }
     const auto mitGruppe = s.GA == 2 ? PaareMitGruppe(s, vorgaben, zufall) : std::nullopt;
     if (mitGruppe && (vorgaben.nurGruppe || Unbedeckt(mitGruppe->reihen, s) == 0)) {

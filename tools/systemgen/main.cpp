@@ -196,9 +196,9 @@ int main(int argc, char** argv) {
                 stderr,
                 "Aufruf: systemgen [--entry N | --from A --to B | --liste A,B,...] [--schritte MILLIONEN] [--saat S] "
                 "[--bahnen] [--weiter] [--offen] [--frisch] [--immer] [--datei PFAD] [--gruppe M,C,F,BASIS[,FAKTOR]] "
-                "[--nur-gruppe] [--nur-plan] [--reparatur RUNDEN] [--reparaturzeit SEKUNDEN] [--reparaturzeilen MIN,MAX] "
-                "[--reparaturab OFFEN] [--knoten MILLIONEN] [--programm SEKUNDEN] [--gewichte] "
-                "[--erzeuger ZYKLEN] [--lokal] [--frei ZEILEN] | --entry N --einlesen TEXTDATEI | "
+                "[--nur-gruppe] [--nur-plan] [--reparatur RUNDEN] [--reparaturzeit SEKUNDEN] "
+                "[--reparaturzeilen MIN,MAX] [--reparaturab OFFEN] [--knoten MILLIONEN] [--programm SEKUNDEN] "
+                "[--gewichte] [--erzeuger ZYKLEN] [--lokal] [--frei ZEILEN] | --entry N --einlesen TEXTDATEI | "
                 "--status\n");
             return 2;
         }
