@@ -32,7 +32,7 @@ std::vector<Zeile> Zeilen(int index) {
 // 595 pairs); the others are the generator's best so far.
 const std::map<int, std::int64_t> Unvollstaendig = {
     {31, 7}, {66, 34}, {90, 1}, {91, 2}, {106, 5}, {110, 6},
-    {319, 5}, {324, 5}, {329, 7}, {330, 13}, {347, 12}};
+    {319, 5}, {324, 5}, {329, 7}, {330, 13}};
 }  // namespace
 
 TEST(Reihentabellen, HaveTheSizesOfTheCatalogue) {
