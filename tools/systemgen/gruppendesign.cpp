@@ -10,6 +10,7 @@
 #include "bahnenmodell.h"
 #include "core/kombinatorik.h"
 #include "exakte_ueberdeckung.h"
+#include "galoisfeld.h"
 
 namespace systemgen {
 
@@ -81,6 +82,34 @@ Gruppe Affin(int n, int faktor, int bahnen, int fest) {
     g.erzeuger.push_back(q);
     g.name += '*';
     g.name += std::to_string(faktor);
+    return g;
+}
+
+std::optional<Gruppe> AffinUeberKoerper(int q, int ordnung, int kopien, int fest) {
+    const auto feld = Galoisfeld::Mit(q);
+    if (!feld || ordnung < 1 || (q - 1) % ordnung != 0 || kopien < 1 || fest < 0) return std::nullopt;
+    const int v = q * kopien + fest;
+    const auto aufKopien = [&](auto bild) {
+        Perm p(static_cast<std::size_t>(v));
+        for (int i = 0; i < v; ++i) p[std::size_t(i)] = i < q * kopien ? i / q * q + bild(i % q) : i;
+        return p;
+    };
+    Gruppe g{"AG" + std::to_string(q) + ':' + std::to_string(ordnung), v, {}, {}};
+    if (kopien > 1) g.name += '^' + std::to_string(kopien);
+    if (fest > 0) g.name += '+' + std::to_string(fest);
+    // The translations by 1, p, p^2, ... (the field's basis over its prime field) generate all of them.
+    int p = 2;
+    while (q % p != 0) ++p;
+    for (int basis = 1; basis < q; basis *= p)
+        g.erzeuger.push_back(aufKopien([&](int x) { return feld->Plus(x, basis); }));
+    if (ordnung > 1)
+        for (int a = 2; a < q; ++a) {
+            int potenz = a, exponent = 1;
+            while (potenz != 1) potenz = feld->Mal(potenz, a), ++exponent;
+            if (exponent != ordnung) continue;
+            g.erzeuger.push_back(aufKopien([&](int x) { return feld->Mal(x, a); }));
+            break;
+        }
     return g;
 }
 

@@ -4,7 +4,7 @@
 //             [--bahnen] [--weiter] [--offen] [--frisch] [--immer] [--datei PFAD] [--gruppe M,C,F,BASIS[,FAKTOR]]
 //             [--nur-gruppe] [--nur-plan] [--reparatur RUNDEN] [--knoten MILLIONEN]
 //             [--reparaturzeit SEKUNDEN] [--reparaturzeilen MIN,MAX] [--reparaturab OFFEN]
-//             [--programm SEKUNDEN] [--gewichte] [--erzeuger ZYKLEN] [--grade WERT:GRAD,...]
+//             [--programm SEKUNDEN] [--gewichte] [--erzeuger ZYKLEN | --affin Q,M,C,F] [--grade WERT:GRAD,...]
 //             [--gradsuche ZYKLEN,ORDNUNG] [--lokal] [--frei ZEILEN]
 //             [--exakt M,C,F [--schwer IDS] [--festblock IDS]... [--schaetzen PROBEN]]
 //   systemgen --entry N --einlesen TEXTDATEI   (entry N's rows from a text file, one row per line,
@@ -32,7 +32,9 @@
 // --bahnen, for any other entry with --gruppe and --nur-gruppe. --gewichte lets the tabu search weigh
 // subsets that stay uncovered for long more heavily. --erzeuger gives any permutation group on 1..WZ by its
 // generators in cycle notation, apart by ';' ("(1 2 3)(4 5 6);(1 4)(2 5)(3 6)"); the orbit searches and the
-// integer program then take that group in place of the --gruppe shape (which is then not needed). --grade
+// integer program then take that group in place of the --gruppe shape (which is then not needed). --affin
+// Q,M,C,F does the same with the maps x -> a * x + b of GF(Q), a in the subgroup of order M of the units, acting
+// alike on C copies of the field with F fixed points after them (C * Q + F = WZ). --grade
 // W:G,... prescribes the program's point degrees: value W in exactly G rows, every value not listed in the
 // least number of rows a covering allows (the Schoenheim bound one level down). --gradsuche Z,O goes through
 // the groups of one permutation with at most Z cycles and order at least O (largest order first) and every
@@ -51,16 +53,19 @@
 // one; each --festblock names whole cycles and fixed points forming one row of their own. It prints whether it
 // found a covering, went through every case without one, or reached the --knoten limit; with --schaetzen it
 // only estimates the size of that search from the given number of random walks down its tree.
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <numeric>
+#include <optional>
 #include <string>
 
 #include "datendatei.h"
 #include "erzeugung.h"
+#include "gruppendesign.h"
 #include "systems/katalog.h"
 #include "tabellentext.h"
 
@@ -135,6 +140,7 @@ int main(int argc, char** argv) {
     Vorgaben vorgaben;
     std::filesystem::path datei = "src/systems/reihentabellen_daten.cpp", einlesen;
     std::string erzeuger;
+    std::optional<std::array<int, 4>> affin;  // Q, M, C, F
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto wert = [&]() -> std::string {
@@ -250,6 +256,14 @@ int main(int argc, char** argv) {
             vorgaben.schaetzen = std::stoi(wert());
         else if (a == "--erzeuger")
             erzeuger = wert();
+        else if (a == "--affin") {
+            std::array<int, 4> f{};
+            if (std::sscanf(wert().c_str(), "%d,%d,%d,%d", &f[0], &f[1], &f[2], &f[3]) != 4) {
+                std::fprintf(stderr, "--affin braucht Q,M,C,F\n");
+                return 2;
+            }
+            affin = f;
+        }
         else if (a == "--einlesen")
             einlesen = wert();
         else {
@@ -260,8 +274,8 @@ int main(int argc, char** argv) {
                 "[--nur-gruppe] [--nur-plan] [--reparatur RUNDEN] [--reparaturzeit SEKUNDEN] "
                 "[--reparaturzeilen MIN,MAX] [--reparaturab OFFEN] [--knoten MILLIONEN] [--programm SEKUNDEN] "
                 "[--exakt M,C,F [--schwer IDS] [--festblock IDS]... [--schaetzen PROBEN]] "
-                "[--gewichte] [--erzeuger ZYKLEN] [--grade WERT:GRAD,...] [--gradsuche ZYKLEN,ORDNUNG] [--lokal] "
-                "[--frei ZEILEN] | "
+                "[--gewichte] [--erzeuger ZYKLEN | --affin Q,M,C,F] [--grade WERT:GRAD,...] "
+                "[--gradsuche ZYKLEN,ORDNUNG] [--lokal] [--frei ZEILEN] | "
                 "--entry N --einlesen TEXTDATEI | "
                 "--status\n");
             return 2;
@@ -305,6 +319,15 @@ int main(int argc, char** argv) {
             vorgaben.erzeugt = GruppeAusZyklen(s.WZ, erzeuger, fehler);
             if (!vorgaben.erzeugt) {
                 std::fprintf(stderr, "--erzeuger: %s\n", fehler.c_str());
+                return 2;
+            }
+        }
+        if (affin) {
+            const auto [q, m, c, f] = *affin;
+            vorgaben.erzeugt = AffinUeberKoerper(q, m, c, f);
+            if (!vorgaben.erzeugt || vorgaben.erzeugt->v != s.WZ) {
+                std::fprintf(stderr, "--affin: GF(%d) mit Einheiten der Ordnung %d auf %d Kopien und %d Fixpunkten "
+                             "gibt es nicht oder hat nicht %d Werte\n", q, m, c, f, s.WZ);
                 return 2;
             }
         }
