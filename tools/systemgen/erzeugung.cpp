@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 
+#include "affinsuche.h"
 #include "bahnenlokalsuche.h"
 #include "bahnenprogramm.h"
 #include "core/kombinatorik.h"
@@ -170,6 +171,18 @@ Erzeugnis AusGradsuche(const quintaro::TSysteme& s, const Vorgaben& vorgaben, co
                                   });
     if (!reihen) return {bisher, "Grade: keine"};
     return {*reihen, "Grade " + name};
+}
+
+// The sweep of --affinsuche over the affine groups: its covering, or the entry's table when no group has one.
+Erzeugnis AusAffinsuche(const quintaro::TSysteme& s, const Vorgaben& vorgaben, const Reihen& bisher) {
+    std::string name;
+    const auto reihen = AffinSuche(s.WZ, s.RG, s.GA, s.TR, *vorgaben.affinsuche, vorgaben.programmSekunden,
+                                   [&](const std::string& gruppe, const std::string& meldung) {
+                                       name = gruppe;
+                                       std::fprintf(stderr, "    Affin %-16s %s\n", name.c_str(), meldung.c_str());
+                                   });
+    if (!reihen) return {bisher, "Affin: keine"};
+    return {*reihen, "Affin " + name};
 }
 
 // The exact search over the shape of --exakt: its covering, or the entry's table when it finds none (it
@@ -426,6 +439,7 @@ Erzeugnis Erzeuge(int index, const quintaro::TSysteme& s, const Vorgaben& vorgab
     if (auto fest = FesteTabelle(index)) return {*fest, "vorgegeben"};
     std::mt19937_64 zufall(vorgaben.saat * 0x9E3779B97F4A7C15ull + std::uint64_t(index));
     if (vorgaben.gradsuche && s.GA >= 2) return AusGradsuche(s, vorgaben, tabellen[std::size_t(index)]);
+    if (vorgaben.affinsuche && s.GA >= 2) return AusAffinsuche(s, vorgaben, tabellen[std::size_t(index)]);
     if (vorgaben.exakt && s.GA == 2 && s.WZ == vorgaben.exakt->m * vorgaben.exakt->c + vorgaben.exakt->f)
         return ExaktAusForm(s, *vorgaben.exakt, vorgaben, tabellen[std::size_t(index)]);
     // The integer program over a prescribed group comes first, for pair coverings too: the point of asking

@@ -37,6 +37,8 @@ struct Vorgaben {
     std::map<int, std::int64_t> grade;  // the program: these values in exactly so many rows, the others in the least
     // The program over cycle types (at most .first cycles, group order at least .second) and surplus places.
     std::optional<std::pair<int, int>> gradsuche;
+    // The program over the affine groups of finite fields with at least this many elements (AffinSuche).
+    std::optional<int> affinsuche;
     bool gewichte = false;              // the tabu search with weights on subsets that stay uncovered
     bool lokal = false;                 // the local search over the group's orbits before the program or the
                                         // depth-first search (`schritte` moves per group)

@@ -5,7 +5,7 @@
 //             [--nur-gruppe] [--nur-plan] [--reparatur RUNDEN] [--knoten MILLIONEN]
 //             [--reparaturzeit SEKUNDEN] [--reparaturzeilen MIN,MAX] [--reparaturab OFFEN]
 //             [--programm SEKUNDEN] [--gewichte] [--erzeuger ZYKLEN | --affin Q,M,C,F] [--grade WERT:GRAD,...]
-//             [--gradsuche ZYKLEN,ORDNUNG] [--lokal] [--frei ZEILEN]
+//             [--gradsuche ZYKLEN,ORDNUNG] [--affinsuche ORDNUNG] [--lokal] [--frei ZEILEN]
 //             [--exakt M,C,F [--schwer IDS] [--festblock IDS]... [--schaetzen PROBEN]]
 //   systemgen --entry N --einlesen TEXTDATEI   (entry N's rows from a text file, one row per line,
 //                                               values joined by commas; checked like a generated table;
@@ -38,7 +38,9 @@
 // W:G,... prescribes the program's point degrees: value W in exactly G rows, every value not listed in the
 // least number of rows a covering allows (the Schoenheim bound one level down). --gradsuche Z,O goes through
 // the groups of one permutation with at most Z cycles and order at least O (largest order first) and every
-// way of putting the surplus degrees on their cycles, with --programm seconds per case, until one covers. --lokal
+// way of putting the surplus degrees on their cycles, with --programm seconds per case, until one covers.
+// --affinsuche O goes in the same way through the --affin groups with at least O elements (largest first).
+// --lokal
 // runs a local search over the orbits of that group (--schritte moves) before the program or the search;
 // --frei R leaves R rows outside the group, which an exact search fills whenever the orbits leave little open.
 // When nothing covers, the local search's best state, its rows then searched on freely, is the group's table
@@ -220,7 +222,9 @@ int main(int argc, char** argv) {
                 p += std::size_t(gelesen);
                 if (p < text.size() && text[p] == ',') ++p;
             }
-        } else if (a == "--gradsuche") {
+        } else if (a == "--affinsuche")
+            vorgaben.affinsuche = std::atoi(wert().c_str());
+        else if (a == "--gradsuche") {
             int zyklen = 0, ordnung = 0;
             if (std::sscanf(wert().c_str(), "%d,%d", &zyklen, &ordnung) != 2 || zyklen < 1 || ordnung < 1) {
                 std::fprintf(stderr, "--gradsuche braucht ZYKLEN,ORDNUNG\n");
@@ -275,14 +279,14 @@ int main(int argc, char** argv) {
                 "[--reparaturzeilen MIN,MAX] [--reparaturab OFFEN] [--knoten MILLIONEN] [--programm SEKUNDEN] "
                 "[--exakt M,C,F [--schwer IDS] [--festblock IDS]... [--schaetzen PROBEN]] "
                 "[--gewichte] [--erzeuger ZYKLEN | --affin Q,M,C,F] [--grade WERT:GRAD,...] "
-                "[--gradsuche ZYKLEN,ORDNUNG] [--lokal] [--frei ZEILEN] | "
+                "[--gradsuche ZYKLEN,ORDNUNG] [--affinsuche ORDNUNG] [--lokal] [--frei ZEILEN] | "
                 "--entry N --einlesen TEXTDATEI | "
                 "--status\n");
             return 2;
         }
     }
-    if ((!vorgaben.grade.empty() || vorgaben.gradsuche) && vorgaben.programmSekunden <= 0) {
-        std::fprintf(stderr, "--grade und --gradsuche gelten nur mit --programm\n");
+    if ((!vorgaben.grade.empty() || vorgaben.gradsuche || vorgaben.affinsuche) && vorgaben.programmSekunden <= 0) {
+        std::fprintf(stderr, "--grade, --gradsuche und --affinsuche gelten nur mit --programm\n");
         return 2;
     }
     const auto& systeme = quintaro::EingebauteSysteme();
