@@ -1,6 +1,7 @@
 #include "bahnenprogramm.h"
 
-#include <stdlib.h>  // mkdtemp (POSIX)
+#include <stdlib.h>    // mkdtemp (POSIX)
+#include <sys/wait.h>  // WIFEXITED, WEXITSTATUS for the status std::system returns
 
 #include <algorithm>
 #include <bit>
@@ -147,7 +148,11 @@ Programmergebnis UeberdeckungPerProgramm(const Bahnenmodell& m, int v, int k, in
     // cutoff: only coverings within the row budget count; the first one ends the run. A solver bound between
     // the reachable row count and the budget then already proves that there is none.
     const std::int64_t erreichbar = ErreichbareZeilen(m, zeilen);
-    const std::string befehl = "cbc '" + (ordner / "p.lp").string() + "' sec " + std::to_string(sekunden) +
+    // cbc keeps to its time limit once it branches, but the first linear program of a large model can take far
+    // longer; so the run is cut off at twice the limit, with a minute more for reading the model.
+    const int grenze = 2 * sekunden + 60;
+    const std::string befehl = "timeout -k 10 " + std::to_string(grenze) + " cbc '" + (ordner / "p.lp").string() +
+                               "' sec " + std::to_string(sekunden) +
                                " threads 1 cutoff " + std::to_string(erreichbar) + ".5 maxSo 1 solve solu '" +
                                (ordner / "p.sol").string() + "' > '" + (ordner / "p.log").string() + "' 2>&1";
     const int rc = std::system(befehl.c_str());
@@ -156,6 +161,9 @@ Programmergebnis UeberdeckungPerProgramm(const Bahnenmodell& m, int v, int k, in
     std::filesystem::remove_all(ordner);
     // The solution file starts with the status: "Optimal ...", "Integer infeasible ...", "Stopped on time ...".
     const std::string status = loesung.substr(0, loesung.find('\n'));
+    const bool abgebrochen = WIFEXITED(rc) && (WEXITSTATUS(rc) == 124 || WEXITSTATUS(rc) == 137);
+    if (status.empty() && abgebrochen)
+        return {std::nullopt, false, orbits + ": keine gefunden, cbc nach " + std::to_string(grenze) + " s beendet"};
     if (status.empty())
         return {std::nullopt, false, orbits + ": cbc fehlt oder brach ab (Paket coinor-cbc, Rueckgabe " +
                                          std::to_string(rc) + ")"};
