@@ -222,9 +222,13 @@ int main(int argc, char** argv) {
                 p += std::size_t(gelesen);
                 if (p < text.size() && text[p] == ',') ++p;
             }
-        } else if (a == "--affinsuche")
+        } else if (a == "--affinsuche") {
             vorgaben.affinsuche = std::atoi(wert().c_str());
-        else if (a == "--gradsuche") {
+            if (*vorgaben.affinsuche < 1) {
+                std::fprintf(stderr, "--affinsuche braucht eine Gruppenordnung >= 1\n");
+                return 2;
+            }
+        } else if (a == "--gradsuche") {
             int zyklen = 0, ordnung = 0;
             if (std::sscanf(wert().c_str(), "%d,%d", &zyklen, &ordnung) != 2 || zyklen < 1 || ordnung < 1) {
                 std::fprintf(stderr, "--gradsuche braucht ZYKLEN,ORDNUNG\n");
