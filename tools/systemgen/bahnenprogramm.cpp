@@ -167,7 +167,10 @@ Programmergebnis UeberdeckungPerProgramm(const Bahnenmodell& m, int v, int k, in
     if (status.empty())
         return {std::nullopt, false, orbits + ": cbc fehlt oder brach ab (Paket coinor-cbc, Rueckgabe " +
                                          std::to_string(rc) + ")"};
-    if (status.starts_with("Infeasible") || status.starts_with("Integer infeasible"))
+    // Row counts are multiples of the orbit sizes' divisor, so a bound above the reachable count is a proof too,
+    // even when cbc ran out of time before it turned the bound into infeasibility.
+    const bool schrankeZuHoch = !schranke.empty() && std::strtod(schranke.c_str(), nullptr) > double(erreichbar) + 1e-6;
+    if (status.starts_with("Infeasible") || status.starts_with("Integer infeasible") || schrankeZuHoch)
         return {std::nullopt, true, orbits + ": keine mit hoechstens " + std::to_string(zeilen) + " Reihen (bewiesen)"};
     const auto gewaehlt = Gewaehlt(loesung);
     std::vector<bool> bedeckt(m.tGroesse.size(), false);
