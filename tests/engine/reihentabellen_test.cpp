@@ -29,9 +29,9 @@ std::vector<Zeile> Zeilen(int index) {
 // Tables that are not complete coverings, with the uncovered GA-subsets of the
 // committed tables as an upper bound. Entries 31 and 106 cannot be complete with
 // their row counts (31 is at its optimum: 196 triples cover at most 588 of the
-// 595 pairs); the others are the generator's best so far.
+// 595 pairs); the others are the best found so far.
 const std::map<int, std::int64_t> Unvollstaendig = {
-    {31, 7}, {66, 34}, {90, 1}, {91, 2}, {106, 5}, {110, 6},
+    {31, 7}, {66, 3}, {90, 1}, {91, 2}, {106, 5}, {110, 6},
     {319, 5}, {324, 5}, {329, 7}, {330, 13}};
 }  // namespace
 
